@@ -1,0 +1,86 @@
+#include "tests/Support.h"
+
+#include "platform/threads/System.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+// Under a sanitizer, too, an allocation that fails must return and not end the process.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
+extern "C" const char* __tsan_default_options()
+{
+    return "allocator_may_return_null=1:halt_on_error=1";
+}
+
+void ServeUntil(const std::function<void()>& serve, const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "the condition waited for never came";
+            std::fflush(stdout);
+            std::abort();
+        }
+        serve();
+    }
+}
+
+std::vector<int> WorkerThreadIds()
+{
+    std::vector<int> ids;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name == WorkerThreadName)
+            ids.push_back(std::stoi(task.path().filename()));
+    }
+    return ids;
+}
+
+std::string Sorted(std::string text)
+{
+    std::ranges::sort(text);
+    return text;
+}
+
+namespace {
+
+// Returns the former limit.
+std::size_t LimitAddressSpace(std::size_t bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    const std::size_t former = std::exchange(limit.rlim_cur, bytes);
+    EXPECT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    return former;
+}
+
+std::size_t AddressSpaceInUse()
+{
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages * getpagesize();
+}
+
+} // namespace
+
+TMemoryLimit::TMemoryLimit(std::size_t spareBytes)
+    : FormerLimit(LimitAddressSpace(AddressSpaceInUse() + spareBytes))
+{
+}
+
+TMemoryLimit::~TMemoryLimit()
+{
+    LimitAddressSpace(FormerLimit);
+}
