@@ -1,0 +1,53 @@
+#include "platform/controls/Application.h"
+
+#include "platform/controls/Appearance.h"
+
+#include <QProcess>
+#include <QSettings>
+
+namespace {
+
+int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
+           QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv, const QString& title) : QApplication(argc, argv)
+{
+    setApplicationName(title);
+    setQuitOnLastWindowClosed(false);
+    // Nothing is kept between runs, not even the colour dialog's custom colours.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QProcess::nullDevice());
+    UseFixedLook();
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(activeWindow(), error.what());
+        return true;
+    }
+}
+
+void ShowMessage(QWidget* parent, const QString& text)
+{
+    RunBox(parent, QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok);
+}
+
+void ShowException(QWidget* parent, const QString& text)
+{
+    RunBox(parent, QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
+}
+
+bool Ask(QWidget* parent, const QString& caption, const QString& text, QMessageBox::StandardButton yes,
+         QMessageBox::StandardButton no)
+{
+    return RunBox(parent, QMessageBox::NoIcon, caption, text, yes | no) == yes;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// Throws std::runtime_error if the data is no JPEG picture.
+QImage DecodeJpeg(const QByteArray& data);
+
+// Shows a JPEG picture centred, at half its size in pixels so that it stays sharp at scale factor 2.
+// GUI thread only.
+class TImage : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    // Spelt as the code generated from a form calls it.
+    void setPicture(const QString& resource);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage Picture;
+};
