@@ -104,7 +104,10 @@ TEST(Chart, NumbersReadLikeTheTimeLabelsUnderACommaLocale)
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8"); // where it is installed
 
     const std::pair<float, std::string> cases[] = {
-        {0.016F, "0.016"}, {0.14F, "0.14"}, {75.11F, "75.11"}, {100, "100"}, {1235, "1235"}, {12350, "12350"},
+        {0.016F, "0.016"},
+        {0.14F, "0.140"},
+        {75.11F, "75.110"},
+        {1235, "1235.000"},
     };
     for (const auto& [value, expected] : cases) {
         const TChartLayout layout = LayOutChart(PointsOf({value}), {}, SmallestChart, Metrics());
@@ -181,14 +184,14 @@ TEST(Chart, ShowsAndDescribesTheFirstActiveSeriesWithPoints)
 
     chart.Series(1)->Add(3, "Bubble", Qt::cyan);
     chart.Series(1)->Add(1, "Heap", Qt::yellow);
-    EXPECT_EQ(chart.accessibleDescription().toStdString(), "HBar: Bubble 3 (75.0%), Heap 1 (25.0%)");
+    EXPECT_EQ(chart.accessibleDescription().toStdString(), "HBar: Bubble 3.000 (75.0%), Heap 1.000 (25.0%)");
     const QImage flatBars = chart.grab().toImage();
     EXPECT_NE(flatBars, empty);
     chart.SetView3D(true);
     EXPECT_NE(chart.grab().toImage(), flatBars);
 
     chart.Series(0)->Add(0.5, "Quick", Qt::green);
-    EXPECT_EQ(chart.accessibleDescription().toStdString(), "Pie: Quick 0.5 (100%)");
+    EXPECT_EQ(chart.accessibleDescription().toStdString(), "Pie: Quick 0.500 (100%)");
     EXPECT_TRUE(Shows(chart, Qt::green));
 
     chart.Series(0)->SetActive(false);

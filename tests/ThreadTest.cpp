@@ -6,6 +6,7 @@
 
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 
 namespace {
 
@@ -175,17 +176,37 @@ TEST_F(Threads, APriorityReachesItsOwnThreadOnly)
     TThread::CheckSynchronize();
 }
 
-TEST_F(Threads, ThreadTimeIsTheWorkersOwn)
+// Keeps the calling thread busy in the kernel until it has used so much processor time.
+void WorkInKernel(std::chrono::microseconds span)
 {
-    const auto burn = [](FILETIME span) {
-        for (const FILETIME start = GetThreadTimes(); GetThreadTimes() < start + span;)
-            for (std::atomic<int> i = 0; i < 100'000; ++i) {}
-    };
-    burn(std::chrono::milliseconds(100));
-    FILETIME atStart{};
-    Start([&](TScript&) { atStart = GetThreadTimes(); });
-    RunToEnd();
-    EXPECT_LT(atStart, GetThreadTimes() / 2);
+    std::vector<char> block(1 << 15);
+    for (timespec used{};
+         std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec) < span;) {
+        syscall(SYS_getrandom, block.data(), block.size(), 0);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    }
+}
+
+TEST(ThreadTimes, AShortRunNeverReadsZero)
+{
+    for (int run = 0; run < 100; ++run) {
+        std::jthread([] {
+            WorkInKernel(std::chrono::microseconds(500));
+            for (std::atomic<int> i = 0; i < 50'000; ++i) {}
+            EXPECT_GT(GetThreadTimes().count(), 0);
+        });
+    }
+}
+
+TEST(ThreadTimes, LeaveOutTheKernelAndOtherThreads)
+{
+    constexpr std::chrono::milliseconds Span(200);
+    while (GetThreadTimes() < Span)
+        for (std::atomic<int> i = 0; i < 100'000; ++i) {}
+    std::jthread([&] {
+        WorkInKernel(Span);
+        EXPECT_LT(GetThreadTimes(), Span * 9 / 10);
+    });
 }
 
 TEST(MemoryFaults, AreTrappedInsideATrapAndFatalOutside)

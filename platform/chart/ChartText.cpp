@@ -17,12 +17,7 @@ std::vector<double> Shares(const TChartPoints& points)
 
 QString ValueText(double value)
 {
-    QString text = QString::number(value, 'f', 3);
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.'))
-        text.chop(1);
-    return text;
+    return QString::number(value, 'f', 3);
 }
 
 QString PercentText(double share)

@@ -67,6 +67,11 @@ void InstallFaultHandler()
         sigaction(signal, &action, &FormerActions[signal]);
 }
 
+FILETIME SpanOf(const timeval& time)
+{
+    return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
+}
+
 std::string FaultText(const void* address)
 {
     std::ostringstream text;
@@ -98,7 +103,13 @@ FILETIME GetThreadTimes()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
-    return std::chrono::seconds(usage.ru_utime.tv_sec) + std::chrono::microseconds(usage.ru_utime.tv_usec);
+
+    // Their sum is exact, but it is split by where each tick found the thread: one tick that chances on a
+    // system call would book the whole of a short sort to the kernel. So that one tick is not believed.
+    timespec tick{};
+    clock_getres(CLOCK_MONOTONIC_COARSE, &tick);
+    const auto doubt = std::chrono::duration_cast<FILETIME>(std::chrono::nanoseconds(tick.tv_nsec));
+    return SpanOf(usage.ru_utime) + std::min(SpanOf(usage.ru_stime), doubt);
 }
 
 void TrapMemoryFaults(const std::function<void()>& body)
