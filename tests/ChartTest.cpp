@@ -107,7 +107,7 @@ TEST(Chart, NumbersReadLikeTheTimeLabelsUnderACommaLocale)
         {0.016F, "0.016"},
         {0.14F, "0.140"},
         {75.11F, "75.110"},
-        {1235, "1235.000"},
+        {1235, "1235"},
     };
     for (const auto& [value, expected] : cases) {
         const TChartLayout layout = LayOutChart(PointsOf({value}), {}, SmallestChart, Metrics());

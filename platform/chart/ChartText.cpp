@@ -17,7 +17,8 @@ std::vector<double> Shares(const TChartPoints& points)
 
 QString ValueText(double value)
 {
-    return QString::number(value, 'f', 3);
+    // Four significant digits leave no decimals from 1000 on, and their zeros would crowd the plot out.
+    return QString::number(value, 'f', value < 1000 ? 3 : 0);
 }
 
 QString PercentText(double share)

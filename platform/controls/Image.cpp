@@ -14,12 +14,10 @@ namespace {
 // The library reports an error by a call that must not return, so this function owns nothing.
 bool Decompress(jpeg_decompress_struct& decoder, const QByteArray& data, QImage& image)
 {
-    std::jmp_buf onError;
-    decoder.client_data = &onError;
     decoder.err->error_exit = [](j_common_ptr failed) {
         std::longjmp(*static_cast<std::jmp_buf*>(failed->client_data), 1);
     };
-    if (setjmp(onError) != 0)
+    if (setjmp(*static_cast<std::jmp_buf*>(decoder.client_data)) != 0)
         return false;
 
     jpeg_create_decompress(&decoder);
@@ -41,7 +39,9 @@ bool Decompress(jpeg_decompress_struct& decoder, const QByteArray& data, QImage&
 QImage DecodeJpeg(const QByteArray& data)
 {
     jpeg_error_mgr errors{};
+    std::jmp_buf onError;
     jpeg_decompress_struct decoder{};
+    decoder.client_data = &onError;
     decoder.err = jpeg_std_error(&errors);
     const QScopeGuard cleanUp([&] { jpeg_destroy_decompress(&decoder); });
     QImage image;
