@@ -38,14 +38,21 @@ void ServeUntil(const std::function<void()>& serve, const std::function<bool()>&
 
 std::vector<int> WorkerThreadIds()
 {
-    std::vector<int> ids;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::string name;
-        std::getline(std::ifstream(task.path() / "comm"), name);
-        if (name == WorkerThreadName)
-            ids.push_back(std::stoi(task.path().filename()));
+    const std::filesystem::path tasks = "/proc/self/task";
+    for (;;) {
+        // A thread that ends while the list is read cuts the list short; the link count gives that away.
+        std::uintmax_t unlisted = std::filesystem::hard_link_count(tasks) - 2;
+        std::vector<int> ids;
+        for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+            std::string name;
+            if (std::getline(std::ifstream(task.path() / "comm"), name))
+                --unlisted;
+            if (name == WorkerThreadName)
+                ids.push_back(std::stoi(task.path().filename()));
+        }
+        if (unlisted == 0)
+            return ids;
     }
-    return ids;
 }
 
 std::string Sorted(std::string text)
