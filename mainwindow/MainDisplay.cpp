@@ -50,7 +50,6 @@ void TMainForm::ChangeColorsClick(int tag)
 {
     QColorDialog dialog(LastChosenColor, this);
     dialog.setObjectName("ColorDialog");
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     LastChosenColor = dialog.selectedColor();

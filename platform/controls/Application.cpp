@@ -8,9 +8,11 @@
 namespace {
 
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
-           QMessageBox::StandardButtons buttons)
+           QMessageBox::StandardButton defaultButton,
+           QMessageBox::StandardButton other = QMessageBox::NoButton)
 {
-    QMessageBox box(icon, caption, text, buttons, parent);
+    QMessageBox box(icon, caption, text, defaultButton | other, parent);
+    box.setDefaultButton(defaultButton);
     box.setTextFormat(Qt::PlainText);
     return box.exec();
 }
@@ -20,6 +22,7 @@ int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, cons
 TApplication::TApplication(int& argc, char** argv, const QString& title) : QApplication(argc, argv)
 {
     setApplicationName(title);
+    setAttribute(Qt::AA_DontUseNativeDialogs);
     setQuitOnLastWindowClosed(false);
     // Nothing is kept between runs, not even the colour dialog's custom colours.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QProcess::nullDevice());
@@ -49,5 +52,5 @@ void ShowException(QWidget* parent, const QString& text)
 bool Ask(QWidget* parent, const QString& caption, const QString& text, QMessageBox::StandardButton yes,
          QMessageBox::StandardButton no)
 {
-    return RunBox(parent, QMessageBox::NoIcon, caption, text, yes | no) == yes;
+    return RunBox(parent, QMessageBox::NoIcon, caption, text, yes, no) == yes;
 }
