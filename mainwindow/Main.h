@@ -106,6 +106,8 @@ private:
     static QColor ToQColor(TColor color);
     char CurrentMode() const { return VisualSort->isChecked() ? VisualMode : TimedMode; }
     bool StepMode() const { return Step->isChecked(); }
+    bool CodeVisible() const { return ViewCode->isChecked(); }
+    bool ArrayReady() const { return SortArray != nullptr; }
     AlgorithmRow& RowOf(SortKind kind) { return Rows.at(static_cast<int>(kind)); }
 
     // Main.cpp
@@ -123,7 +125,8 @@ private:
     void SetThreadsRunning(int count);
     void DisableButtons();
     void EnableButtons();
-    QWidgetList IdleControls() const;
+    void EnableIdleControls(bool idle);
+    void EnableReset();
     void ChangeSortingActiveColor();
     // MainArrayControls.cpp
     int SmallestLength() const;
@@ -180,12 +183,10 @@ private:
     int MINArray = SmallestVisualArray;
     TThreadPriority ThreadPriority = tpNormal;
     bool ValidateUserString = true;
-    bool CodeVisible = false;
     QColor LastChosenColor = Qt::black;
 
     // The array for the next sort, until a worker takes it over.
     TSortArray SortArray;
-    bool ArrayReady = false;
     bool UsePrevious = false;
     bool Preparing = false;
     int Memory = 0;
@@ -197,6 +198,7 @@ private:
     bool Paused = false;
     bool Stopping = false;
     bool Quitting = false;
+    QWidget* FocusBeforeRun = this;
     int PulseStep = 0;
     int Countdown = CountdownStart;
     QTimer SortingTimer{this};

@@ -87,7 +87,7 @@ void TMainForm::ShowSource(bool random)
 {
     StringAfter->clear();
     StringBefore->clear();
-    ResetToPrevious->setEnabled(random && CurrentMode() == VisualMode);
+    EnableReset();
     ArrSizeBar->SetThumbVisible(random);
     ArrLen->setEnabled(random);
     OwnString->setEnabled(!random);

@@ -28,7 +28,6 @@ int TMainForm::GetLEN() const
 
 void TMainForm::CreateArrayClick()
 {
-    ArrayReady = false;
     // All the arrays of one [Timesort all] have the length of the first.
     if (ThreadsRunning == 0)
         ArraySize = GetLEN();
@@ -90,7 +89,6 @@ void TMainForm::CreateNewArray(int length)
     else
         RandomizeArray(std::span(SortArray.get(), length), CurrentMode(), Random);
     AddMemory(MemoryOf(length, CurrentMode()));
-    ArrayReady = true;
 }
 
 void TMainForm::ResetToPreviousClick()
@@ -104,7 +102,6 @@ void TMainForm::ResetToPreviousClick()
     SortArray = std::make_unique<char[]>(previous.size() + 1);
     previous.copy(SortArray.get(), previous.size());
     ArraySize = static_cast<int>(previous.size());
-    ArrayReady = true;
     UsePrevious = true;
     AddMemory(MemoryOf(ArraySize, VisualMode));
     StatusText->setText("> Using previous array for next sort.");
@@ -117,7 +114,6 @@ void TMainForm::DropReuse()
     if (SortArray)
         AddMemory(-static_cast<int>(std::strlen(SortArray.get())));
     SortArray.reset();
-    ArrayReady = false;
     UsePrevious = false;
     SetBackground(StringBefore, ToQColor(Colors[NormalBackground]));
 }

@@ -36,6 +36,8 @@ void TMainForm::SecretClick()
 
 void TMainForm::ConfigCancelClick()
 {
+    // From the panel the focus would wrap round to [Quit].
+    setFocus();
     VexloConfig->hide();
 }
 
@@ -43,7 +45,7 @@ void TMainForm::SetValuesClick()
 {
     if (!ReadInteger(ControlMAXArray, MAXArray) || !ReadInteger(ControlMINArray, MINArray))
         return;
-    VexloConfig->hide();
+    ConfigCancelClick();
     ValidateUserString = ControlValidateString->isChecked();
     StatusText->setText(
         QString(">> ThreadPriority is %1 | Validate string: %2 | MAXArray: %3 | MINArray: %4   [Done]")

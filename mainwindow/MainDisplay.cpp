@@ -29,7 +29,7 @@ void TMainForm::ChangeAlgorithmClick(int tag)
         row.Panel->show();
     StatusText->setText("> " + row.Name + "Sort");
     SetTextColor(row.Choice, ToQColor(clNavy));
-    if (CodeVisible)
+    if (CodeVisible())
         CodeForm->ShowAlgorithm(Algorithm);
 }
 
@@ -76,8 +76,7 @@ void TMainForm::ViewCodeClick()
 {
     if (Quitting)
         return;
-    CodeVisible = ViewCode->isChecked();
-    CodeForm->setVisible(CodeVisible);
-    if (CodeVisible)
+    CodeForm->setVisible(CodeVisible());
+    if (CodeVisible())
         CodeForm->ShowAlgorithm(Algorithm);
 }

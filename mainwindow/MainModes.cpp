@@ -27,7 +27,7 @@ void TMainForm::VisualSortClick()
     ArrSizeBar->SetMin(MINArray);
     ArrSizeBar->setPageStep(10);
     ShowMode(true);
-    ResetToPrevious->setEnabled(RandomString->isChecked());
+    EnableReset();
     SetMAXVisualEvent();
     ChangeArrSizeEvent();
 }

@@ -1,6 +1,7 @@
 // Starting a run, and the way back to idle.
 #include "mainwindow/Main.h"
 
+#include "platform/controls/Appearance.h"
 #include "sorting/Workers.h"
 
 #include <QScopedValueRollback>
@@ -25,7 +26,7 @@ void TMainForm::StartRun(bool held)
     const QScopedValueRollback preparing(Preparing, true);
     if (!UsePrevious)
         CreateArrayClick();
-    if (!ArrayReady)
+    if (!ArrayReady())
         return;
 
     SetThreadsRunning(ThreadsRunning + 1);
@@ -84,6 +85,8 @@ void TMainForm::ShowIdle()
 {
     VisualRunning = false;
     Stopping = false;
+    if (Paused && !Quitting)
+        SetTextColor(StatusText, ToQColor(clNavy));
     EndPause();
     Delay = DelayBar->value();
     DropReuse();
@@ -111,24 +114,37 @@ void TMainForm::DisableButtons()
         EnableStepButtons();
         Stop->setEnabled(true);
     }
-    for (QWidget* control : IdleControls())
-        control->setEnabled(false);
-    ResetToPrevious->setEnabled(false);
+    // Left to Qt, the focus would pass from a disabled control to the next, where a key means something else.
+    FocusBeforeRun = focusWidget() ? focusWidget() : this;
+    EnableIdleControls(false);
+    if (!FocusBeforeRun->isEnabled())
+        setFocus();
 }
 
 void TMainForm::EnableButtons()
 {
-    for (QWidget* control : IdleControls())
-        control->setEnabled(true);
-    ResetToPrevious->setEnabled(CurrentMode() == VisualMode && RandomString->isChecked());
+    EnableIdleControls(true);
+    if (QWidgetList{this, Suspend, Stop}.contains(focusWidget()))
+        FocusBeforeRun->setFocus();
     Suspend->setEnabled(false);
     Stop->setEnabled(false);
 }
 
-// The controls that can be used only while no worker runs.
-QWidgetList TMainForm::IdleControls() const
+void TMainForm::EnableIdleControls(bool idle)
 {
-    return {ArrayTypeBox, SortingMethods, Sort, TimeSort, VisualSort, TimeSortAll, ResetTimes};
+    for (QWidget* control :
+         QWidgetList{ArrayTypeBox, SortingMethods, Sort, TimeSort, VisualSort, TimeSortAll, ResetTimes}) {
+        control->setEnabled(idle);
+        // A disabled button would swallow the right-click that stops a timed run.
+        control->setAttribute(Qt::WA_TransparentForMouseEvents, !idle);
+    }
+    EnableReset();
+}
+
+void TMainForm::EnableReset()
+{
+    ResetToPrevious->setEnabled(ThreadsRunning == 0 && CurrentMode() == VisualMode &&
+                                RandomString->isChecked());
 }
 
 void TMainForm::ChangeSortingActiveColor()

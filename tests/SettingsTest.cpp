@@ -25,6 +25,7 @@ TEST_F(Settings, ThePanelOpensToTheExactCodeOnly)
         Status(),
         ">> ThreadPriority is Normal | Validate string: Yes | MAXArray: 20000000 | MINArray: 5   [Done]");
     EXPECT_FALSE(Form.VexloConfig->isVisible());
+    EXPECT_FALSE(Form.Quit->hasFocus());
 }
 
 TEST_F(Settings, UpdateStopsAtTheFirstBoxThatHoldsNoInteger)

@@ -43,10 +43,11 @@ TEST_F(TimedRun, TheMenuStopsOneWorkerOrAll)
 {
     ChooseTimeMode(1'000'000);
     Click(Form.TimeSortAll);
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5}, {});
-    QCoreApplication::sendEvent(Form.CPUBox, &rightClick);
+    // On the button just pressed, where the pointer still rests.
+    QTest::mousePress(Form.windowHandle(), Qt::RightButton, {}, Form.TimeSortAll->mapTo(&Form, QPoint(5, 5)));
     ASSERT_EQ(QApplication::activePopupWidget(), Form.TimePopupMenu);
     Form.TimePopupMenu->close();
+    QTest::mouseRelease(Form.windowHandle(), Qt::RightButton);
 
     Form.KillSelection->trigger();
     RunUntil([this] { return !Form.SelectionThread; });

@@ -143,9 +143,23 @@ TEST_F(VisualRun, APauseAtTheLastMomentEndsWithTheRun)
     Form.Suspend->click();
     Tick("PauseTimer");
     ExpectIdle();
+    EXPECT_EQ(TextColor(Form.StatusText), QColor(0, 0, 128));
     StartEndlessSort();
     Form.Suspend->click();
     EXPECT_EQ(Form.Suspend->text(), "Continue");
+}
+
+TEST_F(VisualRun, TheFocusReturnsToWhereItWas)
+{
+    Click(Form.UserString);
+    Click(Form.Step);
+    Click(Form.OwnString);
+    QTest::keyClick(Form.windowHandle(), Qt::Key_Return);
+    QTest::keyClick(Form.windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(Usable(), "Step NextStep Stop");
+    Click(Form.Stop);
+    ExpectIdle();
+    EXPECT_TRUE(Form.OwnString->hasFocus());
 }
 
 TEST_F(VisualRun, ACircleStaysLitWhenTheLastWorkerIsFreedLate)

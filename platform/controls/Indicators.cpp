@@ -27,6 +27,7 @@ void TCGauge::paintEvent(QPaintEvent*)
     QPainter painter(this);
     qDrawShadePanel(&painter, rect(), palette(), true);
     QRect filled = rect().adjusted(1, 1, -1, -1);
-    filled.setWidth(filled.width() * value() / maximum());
+    // Rounded up, so that a run which has only just begun shows.
+    filled.setWidth((filled.width() * value() + maximum() - 1) / maximum());
     painter.fillRect(filled, Qt::darkBlue);
 }
