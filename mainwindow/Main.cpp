@@ -11,11 +11,11 @@ TMainForm::TMainForm() : SplashForm(std::make_unique<TSplashForm>()), Random(std
 {
     setupUi(this);
     MakeRows();
+    FillPopupMenus();
     MakeOtherWindows();
     SetUpTimer(SortingTimer, "SortingTimer", 100, &TMainForm::ChangeSortingActiveColor);
     SetUpTimer(PauseTimer, "PauseTimer", 500, &TMainForm::BlinkEvent);
     SetUpTimer(ExitTimer, "ExitTimer", 500, &TMainForm::ExitEvent);
-    TimePopupMenu->setDefaultAction(KillAllThreads);
     CenterOnScreen(this);
 
     // The first length is drawn from the paint box's width, so that is needed before the window is shown.
@@ -63,6 +63,16 @@ void TMainForm::MakeRows()
         {"Shell", ShellSort, ShellActive, ShellTime, nullptr, ShellPanel, ShellThread},
         {"Quick", QuickSort, QuickActive, QuickTime, nullptr, QuickPanel, QuickThread},
     };
+}
+
+void TMainForm::FillPopupMenus()
+{
+    TimePopupMenu->setObjectName("TimePopupMenu");
+    TimePopupMenu->addActions({KillAllThreads, KillBubble, KillSelection, KillInsertion, KillMerge, KillHeap,
+                               KillShell, KillQuick});
+    TimePopupMenu->setDefaultAction(KillAllThreads);
+    VisualPopupMenu->setObjectName("VisualPopupMenu");
+    VisualPopupMenu->addActions({StopMenu, BarWidth1, BarWidth2});
 }
 
 void TMainForm::MakeOtherWindows()

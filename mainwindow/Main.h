@@ -5,6 +5,7 @@
 #include "resources/ui_Main.h"
 #include "sorting/Tsort.h"
 
+#include <QMenu>
 #include <QTimer>
 
 class TCodeForm;
@@ -22,6 +23,10 @@ public:
     std::unique_ptr<TSplashForm> SplashForm;
     std::unique_ptr<TCodeForm> CodeForm;
     std::unique_ptr<TStatsForm> StatsForm;
+
+    // A form cannot hold a popup menu, only its items.
+    QMenu* const TimePopupMenu = new QMenu(this);
+    QMenu* const VisualPopupMenu = new QMenu(this);
 
     // The thread slots. A worker owns itself, and empties its slot before it ends.
     TSort* VisualThread = nullptr;
@@ -112,6 +117,7 @@ private:
 
     // Main.cpp
     void MakeRows();
+    void FillPopupMenus();
     void MakeOtherWindows();
     void SetUpTimer(QTimer& timer, const char* name, int milliseconds, void (TMainForm::*handler)());
     // MainRuns.cpp

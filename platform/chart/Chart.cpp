@@ -18,7 +18,7 @@ void TChart::SetView3D(bool view3D)
     update();
 }
 
-void TChart::setFoot(const QString& foot)
+void TChart::SetFoot(const QString& foot)
 {
     FootText = foot;
     update();

@@ -10,7 +10,7 @@
 // redraws itself after each change. GUI thread only.
 class TChart : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString Foot READ Foot WRITE setFoot)
+    Q_PROPERTY(QString Foot READ Foot WRITE SetFoot)
 
 public:
     explicit TChart(QWidget* parent = nullptr);
@@ -22,8 +22,7 @@ public:
     void SetView3D(bool view3D);
 
     QString Foot() const { return FootText; }
-    // Spelt as the code generated from a form calls it.
-    void setFoot(const QString& foot);
+    void SetFoot(const QString& foot);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

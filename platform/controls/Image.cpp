@@ -50,8 +50,9 @@ QImage DecodeJpeg(const QByteArray& data)
     return image;
 }
 
-void TImage::setPicture(const QString& resource)
+void TImage::SetPicture(const QString& resource)
 {
+    Resource = resource;
     QFile file(resource);
     Picture = DecodeJpeg(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     Picture.setDevicePixelRatio(2);
