@@ -105,7 +105,7 @@ void TMainForm::AboutClick()
     TSort* const held = VisualThread;
     if (held)
         held->Suspend();
-    SplashForm->ShowAbout();
+    SplashForm->ShowAbout(*this);
     if (held && held == VisualThread)
         held->Resume();
 }

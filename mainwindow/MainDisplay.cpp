@@ -76,7 +76,8 @@ void TMainForm::ViewCodeClick()
 {
     if (Quitting)
         return;
-    CodeForm->setVisible(CodeVisible());
-    if (CodeVisible())
-        CodeForm->ShowAlgorithm(Algorithm);
+    if (!CodeVisible())
+        return CodeForm->hide();
+    CodeForm->ShowAlgorithm(Algorithm);
+    BringToFront(CodeForm.get());
 }

@@ -1,6 +1,7 @@
 // The buttons of the time panel.
 #include "mainwindow/Main.h"
 
+#include "platform/controls/Appearance.h"
 #include "statistics/Stats.h"
 
 void TMainForm::ResetTimesClick()
@@ -32,8 +33,5 @@ void TMainForm::TimeDistributionClick()
     if (Quitting)
         return;
     StatsForm->UpdateChart();
-    StatsForm->setWindowState(StatsForm->windowState() & ~Qt::WindowMinimized);
-    StatsForm->show();
-    StatsForm->raise();
-    StatsForm->activateWindow();
+    BringToFront(StatsForm.get());
 }

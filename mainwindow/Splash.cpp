@@ -2,6 +2,8 @@
 
 #include "platform/controls/Appearance.h"
 
+#include <QWindow>
+
 namespace {
 
 constexpr int TickLimit = 20;
@@ -38,11 +40,13 @@ void TSplashForm::Wait()
     hide();
 }
 
-void TSplashForm::ShowAbout()
+void TSplashForm::ShowAbout(const QWidget& owner)
 {
     SetHeight(AboutHeight);
     About->show();
     ProgressBar1->hide();
+    create(); // until then there may be no window handle
+    windowHandle()->setTransientParent(owner.windowHandle());
     exec();
 }
 

@@ -14,8 +14,8 @@ public:
 
     // Shows the splash window and starts its progress bar.
     void Init();
-    // Returns when the user has closed the box.
-    void ShowAbout();
+    // Returns when the user has closed the box, which stays in front of its owner.
+    void ShowAbout(const QWidget& owner);
 
 signals:
     // The progress bar is full: time to show the main window.

@@ -75,8 +75,11 @@ TEST_F(CodeWindow, TheSwapButtonAndTheCloseBoxStayInStepWithTheMainWindow)
     EXPECT_FALSE(Form.ViewCode->isChecked() || Code.isVisible());
     Click(Form.ViewCode);
     expectSwapNext("void Heap(");
+    Code.showMinimized();
     Click(Form.ViewCode);
     EXPECT_FALSE(Code.isVisible());
+    Click(Form.ViewCode);
+    EXPECT_TRUE(Code.isVisible() && !Code.isMinimized());
 }
 
 TEST_F(CodeWindow, TheValuesFollowTheSortAndShowAnyCharacter)

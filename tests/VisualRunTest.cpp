@@ -202,6 +202,7 @@ TEST_F(VisualRun, TheAboutBoxHoldsTheWorkerAndLeavesAPauseAsItWas)
         WhenModal([this](QWidget* about) {
             EXPECT_TRUE(Form.VisualThread->Suspended());
             EXPECT_EQ(about->size(), QSize(521, 345));
+            EXPECT_EQ(about->windowHandle()->transientParent(), Form.windowHandle());
             Click(Form.SplashForm->About4);
         });
         Click(Form.About);

@@ -106,3 +106,11 @@ void CenterOnScreen(QWidget* window)
 {
     PlaceOnScreen(window, window->screen()->availableGeometry().center() - window->rect().center());
 }
+
+void BringToFront(QWidget* window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

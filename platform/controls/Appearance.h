@@ -16,3 +16,5 @@ void SetBackground(QWidget* widget, const QColor& color);
 // Moves a window to the place, or as near to it as the screen allows.
 void PlaceOnScreen(QWidget* window, QPoint place);
 void CenterOnScreen(QWidget* window);
+// Shows a window in front of the others, even if it was minimised.
+void BringToFront(QWidget* window);
