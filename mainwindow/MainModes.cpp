@@ -3,6 +3,8 @@
 
 #include "mainwindow/NumberText.h"
 
+#include <QContextMenuEvent>
+
 void TMainForm::TimeSortClick()
 {
     RandomString->setChecked(true);
@@ -43,6 +45,15 @@ void TMainForm::ShowMode(bool visual)
     CPUBox->setVisible(!visual);
     ColorGroupBox->setVisible(visual);
     GraphAreaPanel->setVisible(visual);
+    // In time mode they are empty, and leave the right-click to the panel with its stop menu.
+    for (QLineEdit* box : {StringBefore, StringAfter})
+        box->setContextMenuPolicy(visual ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+}
+
+void TMainForm::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        ShowPopupMenu(PanelVisual->rect().center());
 }
 
 void TMainForm::ShowPopupMenu(const QPoint& place)

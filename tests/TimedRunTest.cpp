@@ -43,11 +43,17 @@ TEST_F(TimedRun, TheMenuStopsOneWorkerOrAll)
 {
     ChooseTimeMode(1'000'000);
     Click(Form.TimeSortAll);
-    // On the button just pressed, where the pointer still rests.
-    QTest::mousePress(Form.windowHandle(), Qt::RightButton, {}, Form.TimeSortAll->mapTo(&Form, QPoint(5, 5)));
+    // On the button just pressed, where the pointer still rests, and right below the status line.
+    for (const QWidget* control : QWidgetList{Form.TimeSortAll, Form.StringBefore, Form.StringAfter}) {
+        QTest::mousePress(Form.windowHandle(), Qt::RightButton, {}, control->mapTo(&Form, QPoint(5, 5)));
+        ASSERT_EQ(QApplication::activePopupWidget(), Form.TimePopupMenu);
+        Form.TimePopupMenu->close();
+        QTest::mouseRelease(Form.windowHandle(), Qt::RightButton);
+    }
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {}, {});
+    QCoreApplication::sendEvent(Form.windowHandle(), &menuKey);
     ASSERT_EQ(QApplication::activePopupWidget(), Form.TimePopupMenu);
     Form.TimePopupMenu->close();
-    QTest::mouseRelease(Form.windowHandle(), Qt::RightButton);
 
     Form.KillSelection->trigger();
     RunUntil([this] { return !Form.SelectionThread; });
