@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QSettings>
+#include <QThreadPool>
 
 namespace {
 
@@ -26,6 +27,10 @@ TApplication::TApplication(int& argc, char** argv, const QString& title) : QAppl
     setQuitOnLastWindowClosed(false);
     // Nothing is kept between runs, not even the colour dialog's custom colours.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QProcess::nullDevice());
+    // Qt paints with this pool, and waits for ever for a thread that the system refuses. So it keeps the one
+    // that it gets at the start, and asks for no other.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     UseFixedLook();
 }
 
