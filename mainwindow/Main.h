@@ -141,6 +141,7 @@ private:
     bool LengthAllowed(int length) const;
     void ShowLengthAllowed(bool allowed);
     void SetSliderMaximum(int maximum);
+    void MoveSliderTo(int length);
     void ShowSource(bool random);
     // MainArrayCreation.cpp
     int GetLEN() const;

@@ -29,6 +29,13 @@ void TMainForm::SetSliderMaximum(int maximum)
     VisualArrSizeBar->setMaximum(ArrSizeBar->maximum());
 }
 
+void TMainForm::MoveSliderTo(int length)
+{
+    // The configuration panel can allow lengths that the slider would clamp, and then write into the box.
+    if (length >= ArrSizeBar->minimum() && length <= ArrSizeBar->maximum())
+        ArrSizeBar->setValue(length);
+}
+
 void TMainForm::ChangeArrSizeEvent()
 {
     ShowLengthAllowed(true);
@@ -43,7 +50,7 @@ void TMainForm::VerifyArrLenEvent()
     const int length = ArrLen->text().toInt();
     ShowLengthAllowed(LengthAllowed(length));
     if (LengthAllowed(length))
-        ArrSizeBar->setValue(length);
+        MoveSliderTo(length);
 }
 
 void TMainForm::GenRandomLEN()

@@ -72,7 +72,7 @@ bool TMainForm::ValidateString(const std::string& text)
 void TMainForm::CreateNewArray(int length)
 {
     if (ThreadsRunning == 0) {
-        ArrSizeBar->setValue(length);
+        MoveSliderTo(length);
         StatusText->setText("> Allocating and randomizing memory ...");
         // Painted at once, not by running the event loop: no other handler is to come between.
         StatusText->repaint();

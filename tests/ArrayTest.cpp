@@ -40,6 +40,21 @@ TEST_F(Arrays, ALengthOutsideTheLimitsIsRedAndRefused)
     }
 }
 
+TEST_F(Arrays, ALengthBelowTheSlidersRangeStaysAsTyped)
+{
+    Configure("20000000", "1");
+    Form.DelayBar->setValue(1);
+    Type(Form.ArrLen, "20");
+    EXPECT_EQ(Form.ArrLen->text(), "20");
+
+    Type(Form.ArrLen, "3");
+    Click(Form.Sort);
+    ExpectIdle();
+    EXPECT_EQ(Form.StringAfter->text().size(), 3);
+    EXPECT_EQ(Form.ArrLen->text(), "3");
+    EXPECT_EQ(Form.ArrSizeBar->value(), 20);
+}
+
 TEST_F(Arrays, TheLimitsFollowTheWidthAndTheMode)
 {
     Click(Form.ShowArraySize);
