@@ -108,12 +108,14 @@ TEST_F(Arrays, WithTheCheckOffEveryCharacterIsSorted)
     EXPECT_EQ(Form.StringAfter->text(), "\u00e5 &?b");
 }
 
-TEST_F(Arrays, TypedTextIsNeitherCompletedNorKeptInTheList)
+TEST_F(Arrays, TypedTextIsNeitherCompletedNorReplacedNorKeptInTheList)
 {
     Form.DelayBar->setValue(1);
     Click(Form.UserString);
     Form.OwnString->clearEditText();
-    QTest::keyClicks(Form.OwnString, "bcdef\r");
+    QTest::keyClicks(Form.OwnString, "bcdef");
+    TurnWheel(Form.OwnString);
+    QTest::keyClick(Form.OwnString, Qt::Key_Return);
     ExpectIdle();
     EXPECT_EQ(Form.StringBefore->text(), "bcdef");
     EXPECT_EQ(Form.OwnString->count(), 10);

@@ -107,6 +107,7 @@ TEST_F(CodeWindow, TheFontFollowsTheListAndTheArrowsToTheirEnds)
     for (const auto& [arrow, size] : {std::pair{"Previous", 6}, std::pair{"Next", 38}}) {
         for (int click = 0; click < 40; ++click)
             Code.FontSize->findChild<QToolButton*>(arrow)->click();
+        TurnWheel(Code.CodeView->viewport(), Qt::ControlModifier);
         EXPECT_EQ(Code.CodeView->document()->defaultFont().pointSize(), size);
     }
 }

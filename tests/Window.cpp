@@ -85,6 +85,14 @@ void TWindowTest::Type(QLineEdit* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
+void TWindowTest::TurnWheel(QWidget* control, Qt::KeyboardModifiers keys)
+{
+    const QPoint place = control->rect().center();
+    QWheelEvent event(place, control->mapToGlobal(place), {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {},
+                      keys, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(control, &event);
+}
+
 void TWindowTest::RunUntil(const std::function<bool()>& condition)
 {
     const auto serve = [] {

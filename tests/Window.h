@@ -20,6 +20,8 @@ protected:
     // Goes through the window, so a control that is covered, disabled or behind a modal box does not get it.
     static void Click(QWidget* control);
     static void Type(QLineEdit* box, const QString& text);
+    // One notch down.
+    static void TurnWheel(QWidget* control, Qt::KeyboardModifiers keys = {});
     static void RunUntil(const std::function<bool()>& condition);
     // Does something as soon as the next modal window is up.
     void WhenModal(const std::function<void(QWidget*)>& action);

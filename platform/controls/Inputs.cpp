@@ -51,6 +51,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TComboBox::keyPressEvent(QKeyEvent* event)
@@ -59,4 +60,15 @@ void TComboBox::keyPressEvent(QKeyEvent* event)
         emit EnterPressed();
     else
         QComboBox::keyPressEvent(event);
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+void TRichEdit::wheelEvent(QWheelEvent* event)
+{
+    event->setModifiers(event->modifiers() & ~Qt::ControlModifier);
+    QTextEdit::wheelEvent(event);
 }

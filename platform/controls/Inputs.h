@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextEdit>
 
 // The number that a form gives a component, so that one handler can serve a family of them.
 int TagOf(const QObject* component);
@@ -52,7 +53,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-// An editable combo box that leaves typed text alone: it neither completes it nor adds it to the list.
+// An editable combo box that leaves typed text alone: it neither completes it, nor adds it to the list,
+// nor replaces it at a turn of the wheel.
 class TComboBox : public QComboBox {
     Q_OBJECT
 
@@ -64,4 +66,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+// A text box that Ctrl and the wheel do not zoom.
+class TRichEdit : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
