@@ -125,7 +125,7 @@ void TMainForm::EnableButtons()
 {
     EnableIdleControls(true);
     if (QWidgetList{this, Suspend, Stop}.contains(focusWidget()))
-        FocusBeforeRun->setFocus();
+        (FocusBeforeRun->isVisible() ? FocusBeforeRun : this)->setFocus();
     Suspend->setEnabled(false);
     Stop->setEnabled(false);
 }

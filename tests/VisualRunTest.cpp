@@ -162,6 +162,17 @@ TEST_F(VisualRun, TheFocusReturnsToWhereItWas)
     EXPECT_TRUE(Form.OwnString->hasFocus());
 }
 
+TEST_F(VisualRun, TheFocusDoesNotReturnToTheClosedPanel)
+{
+    OpenConfiguration();
+    Click(Form.PriorityLower);
+    StartEndlessSort();
+    Click(Form.ConfigCancel);
+    Click(Form.Stop);
+    ExpectIdle();
+    EXPECT_TRUE(Form.hasFocus());
+}
+
 TEST_F(VisualRun, ACircleStaysLitWhenTheLastWorkerIsFreedLate)
 {
     SortText("edcba");
