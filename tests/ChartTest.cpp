@@ -2,9 +2,11 @@
 #include "platform/chart/BarLayout.h"
 #include "platform/chart/ChartText.h"
 #include "platform/chart/PieLayout.h"
+#include "platform/chart/SeriesPainting.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QPainter>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
@@ -135,6 +137,21 @@ TEST(Chart, SlicesFollowEachOtherInProportionWithTheBiggestPulledOut)
     const QLineF pull(slices[0].Apex, slices[1].Apex);
     EXPECT_NEAR(pull.length(), 0.15 * pie.Radii.width(), 1e-6);
     EXPECT_NEAR(std::remainder(-pull.angle() - slices[1].Middle(), 360), 0, 1e-6);
+}
+
+TEST(Chart, ANearCutFaceHidesAFarOne)
+{
+    // The two slices' middles are equally near, so they tell nothing of the order.
+    for (const size_t small : {0, 1}) {
+        TChartPoints points(2, {0.882, "Bubble", Qt::blue});
+        points[small] = {0.180, "Insertion", Qt::red};
+        const TPieLayout pie = LayOutPie(points, Plot, Metrics(), true);
+        QImage image(Plot.size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        PaintPie(painter, pie);
+        const QPointF underTheTip = pie.Slices[small].Apex + QPointF(4, 6);
+        EXPECT_EQ(image.pixelColor(underTheTip.toPoint()).hue(), QColor(Qt::red).hue()) << small;
+    }
 }
 
 TEST(Chart, BarsRunFromOneBaselineInProportionAndNoneVanishes)

@@ -15,6 +15,11 @@ constexpr QColor BarMarkColor(155, 227, 166);
 constexpr QColor OutlineColor(235, 235, 245);
 constexpr int SideDarkness = 160; // percent, as QColor::darker takes it
 
+struct TCut {
+    const TPieSlice* Slice;
+    double Angle;
+};
+
 QColor Tinted(const QColor& color, float white)
 {
     const auto mix = [white](float channel) { return channel + (1 - channel) * white; };
@@ -37,19 +42,24 @@ QPolygonF Swept(const QPolygonF& edge, QPointF offset)
     return edge + back;
 }
 
-// Of a slice's two cut faces, only those turned to the viewer.
-void PaintCuts(QPainter& painter, const TPieLayout& pie, const TPieSlice& slice)
+// Only the cut faces that are turned to the viewer. Each has its own place in the order: a wide slice's two
+// can lie behind and in front of another's.
+void PaintCuts(QPainter& painter, const TPieLayout& pie)
 {
-    const auto paintCut = [&](double angle) {
-        const QPolygonF edge{slice.Apex, pie.RimPoint(slice, angle)};
-        PaintFace(painter, Swept(edge, {0, pie.Depth}), slice.Color.darker(SideDarkness));
-    };
-    if (slice.IsWhole())
-        return;
-    if (pie.RimPoint(slice, slice.Start).x() < slice.Apex.x())
-        paintCut(slice.Start);
-    if (pie.RimPoint(slice, slice.End()).x() > slice.Apex.x())
-        paintCut(slice.End());
+    std::vector<TCut> cuts;
+    for (const TPieSlice& slice : pie.Slices) {
+        if (slice.IsWhole())
+            continue;
+        if (pie.RimPoint(slice, slice.Start).x() < slice.Apex.x())
+            cuts.push_back({&slice, slice.Start});
+        if (pie.RimPoint(slice, slice.End()).x() > slice.Apex.x())
+            cuts.push_back({&slice, slice.End()});
+    }
+    std::ranges::sort(cuts, {}, [](const TCut& cut) { return qSin(qDegreesToRadians(cut.Angle)); });
+    for (const auto& [slice, angle] : cuts) {
+        const QPolygonF edge{slice->Apex, pie.RimPoint(*slice, angle)};
+        PaintFace(painter, Swept(edge, {0, pie.Depth}), slice->Color.darker(SideDarkness));
+    }
 }
 
 void PaintRim(QPainter& painter, const TPieLayout& pie, const TPieSlice& slice)
@@ -72,11 +82,10 @@ void PaintRim(QPainter& painter, const TPieLayout& pie, const TPieSlice& slice)
 // A cut face never hides a rim, so all cuts come first; each kind is painted from the back to the front.
 void PaintPieSides(QPainter& painter, const TPieLayout& pie)
 {
+    PaintCuts(painter, pie);
     std::vector<TPieSlice> slices = pie.Slices;
     std::ranges::sort(slices, {},
                       [&](const TPieSlice& slice) { return pie.RimPoint(slice, slice.Middle()).y(); });
-    for (const TPieSlice& slice : slices)
-        PaintCuts(painter, pie, slice);
     for (const TPieSlice& slice : slices)
         PaintRim(painter, pie, slice);
 }
