@@ -91,6 +91,31 @@ TEST_F(VisualRun, BarsOutliveAResizeButNotANewWidthOrMode)
     EXPECT_EQ(RowsOf(Form, 20, Qt::darkBlue), "none");
 }
 
+// CMakeLists.txt has this run at fractional scale factors as well.
+TEST_F(VisualRun, BarsAreEquallyWideAndErasedWithoutTrace)
+{
+    SortText("zyxwvuts");
+    ExpectIdle();
+    const double scale = Form.devicePixelRatio();
+    const QImage image = Form.grab().toImage();
+    const auto widthsInRow = [&](int y) {
+        const QPoint start = Form.PaintBox->mapTo(&Form, QPoint(0, y)) * scale;
+        QString row;
+        for (int x = 0; x < 100 * scale; ++x)
+            row += image.pixelColor(start + QPoint(x, 0)) == Qt::darkGray ? ' ' : '|';
+        return row.simplified();
+    };
+    EXPECT_EQ(widthsInRow(100), QStringList(8, QString(qRound(scale), '|')).join(' '));
+
+    Form.PaintBox->Repaint();
+    const QImage empty = Form.GraphAreaPanel->grab().toImage();
+    for (int x = 20; x < 60; x += 5) {
+        Form.PaintBox->Canvas().Line(x, 131, 128, Qt::green);
+        Form.PaintBox->Canvas().Line(x, 132, 127, Qt::darkGray);
+    }
+    EXPECT_EQ(Form.GraphAreaPanel->grab().toImage(), empty);
+}
+
 TEST_F(VisualRun, APauseBlinksUntilEscapeEndsIt)
 {
     StartEndlessSort();

@@ -17,7 +17,10 @@ public:
 private:
     friend class TPaintBox;
 
-    QImage Image;
+    int Pixels(int length) const { return qRound(length * Scale); }
+
+    QImage Image; // in the screen's own pixels
+    double Scale = 1;
     int Width = 1;
 };
 
@@ -42,6 +45,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void GrowPicture();
+
     TCanvas Drawing;
     QTimer NextFrame;
 };
