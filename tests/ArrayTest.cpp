@@ -145,7 +145,12 @@ TEST_F(Arrays, ThePreviousArrayCanBeSortedAgain)
     const QString before = Form.StringBefore->text();
     const QString after = Form.StringAfter->text();
 
+    RunUntil([this] {
+        QTest::mouseDClick(Form.ArrLen, Qt::LeftButton);
+        return ArraySize != 9;
+    });
     Click(Form.ResetToPrevious);
+    ASSERT_EQ(ArraySize, 9);
     EXPECT_EQ(Form.StringBefore->palette().color(QPalette::Base), QColor(115, 220, 85));
     Click(Form.ResetToPrevious);
     EXPECT_EQ(Status(), "> Already about to use highlighted array !!");

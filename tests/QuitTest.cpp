@@ -51,6 +51,7 @@ TEST_F(Quitting, CountsDownForAWorkerThatNeverEnds)
     stuck->Suspend();
     Form.Quit->click();
     TakeBoxes();
+    EXPECT_TRUE(stuck->Terminated());
 
     for (const bool tryAgain : {true, false}) {
         Tick("ExitTimer", 3);

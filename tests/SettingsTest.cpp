@@ -41,15 +41,20 @@ TEST_F(Settings, UpdateStopsAtTheFirstBoxThatHoldsNoInteger)
     EXPECT_EQ(Form.ControlMINArray->text(), "5");
 }
 
-TEST_F(Settings, APriorityReachesTheRunningSortAndTheHighestNeedsAgreement)
+TEST_F(Settings, APriorityReachesTheNextAndTheRunningSortAndTheHighestNeedsAgreement)
 {
-    StartEndlessSort();
+    const auto awaitNiceness = [](int niceness) {
+        RunUntil([=] {
+            const std::vector<int> ids = WorkerThreadIds();
+            return !ids.empty() && getpriority(PRIO_PROCESS, ids[0]) == niceness;
+        });
+    };
     OpenConfiguration();
+    Click(Form.PriorityLower);
+    StartEndlessSort();
+    awaitNiceness(std::min(getpriority(PRIO_PROCESS, 0) + 5, 19));
     Click(Form.PriorityIdle);
-    RunUntil([] {
-        const std::vector<int> ids = WorkerThreadIds();
-        return !ids.empty() && getpriority(PRIO_PROCESS, ids[0]) == 19;
-    });
+    awaitNiceness(19);
     Agree = false;
     Click(Form.PriorityRealTime);
     EXPECT_THAT(TakeBoxes(), ElementsAre("This can lead to problems ... Sure??"));

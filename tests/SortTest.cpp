@@ -116,6 +116,28 @@ INSTANTIATE_TEST_SUITE_P(, EveryAlgorithm,
                                          SortKind::Merge, SortKind::Heap, SortKind::Shell, SortKind::Quick),
                          NameOf);
 
+using Delays = TRecorderTest;
+
+TEST_F(Delays, AHeldWorkerDoesNotGetThroughOne)
+{
+    struct TWaitingSort : TSort {
+        explicit TWaitingSort(TSortArray& array) : TSort(SortKind::Heap, TimedMode, array, false, tpNormal) {}
+        void DoSort() override
+        {
+            Suspend();
+            PlainDelay();
+            Tell(&::TSortView::ShowStatus, Suspended() ? "held" : "released");
+        }
+    };
+    TSortArray array = ArrayOf("ba");
+    Elements = array.get();
+    Worker = TThread::Start(std::make_unique<TWaitingSort>(array));
+    RunUntil([this] { return Worker->Suspended(); });
+    Worker->Resume();
+    RunToEnd();
+    EXPECT_EQ(Trace(), "released slot done");
+}
+
 using Failures = TRecorderTest;
 
 TEST_F(Failures, MergeSortEndsWhenItsSecondArrayCannotBeHad)

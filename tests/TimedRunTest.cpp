@@ -37,6 +37,9 @@ TEST_F(TimedRun, SortTimesTheChosenAlgorithmAndTimesortAllEveryOne)
     Click(Form.Sort);
     ExpectIdle();
     EXPECT_EQ(Timed(), "Heap");
+
+    SortView->ShowTime(SortKind::Heap, std::chrono::milliseconds(1500));
+    EXPECT_EQ(Form.HeapTime->text(), "1.500");
 }
 
 TEST_F(TimedRun, TheMenuStopsOneWorkerOrAll)

@@ -174,6 +174,21 @@ TEST_F(VisualRun, APauseAtTheLastMomentEndsWithTheRun)
     EXPECT_EQ(Form.Suspend->text(), "Continue");
 }
 
+TEST_F(VisualRun, AWorkersMessageIsShown)
+{
+    Click(Form.MergeSort);
+    Click(Form.Step);
+    SortText("edcba");
+    // The worker is still held, and will ask for a second array of this size.
+    ArraySize = 1 << 30;
+    const TMemoryLimit limit(512 << 20);
+    WhenModal([](QWidget*) { ArraySize = 5; });
+    Click(Form.Step);
+    ExpectIdle();
+    EXPECT_EQ(TakeBoxes().join('|'),
+              "ERROR: Not enough memory to create 2nd. array for Mergesort! Terminating thread ...");
+}
+
 TEST_F(VisualRun, TheFocusReturnsToWhereItWas)
 {
     Click(Form.UserString);
