@@ -46,6 +46,10 @@ TEST_F(TimedRun, TheMenuStopsOneWorkerOrAll)
 {
     ChooseTimeMode(1'000'000);
     Click(Form.TimeSortAll);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {}, {});
+    QCoreApplication::sendEvent(Form.windowHandle(), &menuKey);
+    ASSERT_EQ(QApplication::activePopupWidget(), Form.TimePopupMenu);
+    Form.TimePopupMenu->close();
     // On the button just pressed, where the pointer still rests, and right below the status line.
     for (const QWidget* control : QWidgetList{Form.TimeSortAll, Form.StringBefore, Form.StringAfter}) {
         QTest::mousePress(Form.windowHandle(), Qt::RightButton, {}, control->mapTo(&Form, QPoint(5, 5)));
@@ -53,10 +57,6 @@ TEST_F(TimedRun, TheMenuStopsOneWorkerOrAll)
         Form.TimePopupMenu->close();
         QTest::mouseRelease(Form.windowHandle(), Qt::RightButton);
     }
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {}, {});
-    QCoreApplication::sendEvent(Form.windowHandle(), &menuKey);
-    ASSERT_EQ(QApplication::activePopupWidget(), Form.TimePopupMenu);
-    Form.TimePopupMenu->close();
 
     Form.KillSelection->trigger();
     RunUntil([this] { return !Form.SelectionThread; });
